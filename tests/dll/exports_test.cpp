@@ -1,28 +1,10 @@
-#include "examples/installer.h"
+#include "tests/dll/dll_fixture.h"
 #include "tests/support/imports.h"
-#include "tests/support/scratch_registry.h"
-#include "tests/support/stack.h"
-#include "tests/support/testing.h"
 
 using namespace std::literals;
 using namespace test;
 
 namespace {
-
-class Fixture : public ScratchRegistry {
-public:
-    const example::Plugin& plugin() const { return plugin_; }
-
-    Stack call(const char* name, const Stack& before = {}) const {
-        example::Installer installer;
-        pushAll(installer, before);
-        installer.call(plugin_, name);
-        return popAll(installer);
-    }
-
-private:
-    example::Plugin plugin_{L"Surfolio.dll"};
-};
 
 // What another process does to the registry between a value's size query and its read.
 ScratchRegistry* racedRegistry;
@@ -38,7 +20,41 @@ LSTATUS WINAPI racedQuery(HKEY key, const wchar_t* name, DWORD* reserved, DWORD*
 
 }  // namespace
 
-TEST_CASE_FIXTURE(Fixture, "getDefaultBrowser names the browser in the web-link command") {
+TEST_CASE_FIXTURE(LoadedDll, "each export turns its inputs into exactly one answer") {
+    installBrowsers();
+    const std::wstring longest(255, L'a');
+    setInternetExplorerPage(utf16(L"explorer " + longest));
+
+    const char* const find = "findSubstringStartpage";
+    const struct {
+        std::string what;
+        const char* function;
+        Stack before;
+        Stack after;
+    } rows[] = {
+        {"the default browser", "getDefaultBrowser", {L"0", L"text"}, {L"0", L"text", L"3"}},
+        {"Chrome", find, {L"below", L"0", L"Chrome.Example"}, {L"below", L"1"}},
+        {"Firefox", find, {L"1", L"FIREFOX"}, {L"1"}},
+        {"Internet Explorer", find, {L"2", L"explorer"}, {L"1"}},
+        {"Opera", find, {L"3", L"//opera"}, {L"1"}},
+        {"another browser's page", find, {L"below", L"0", L"firefox"}, {L"below", L"0"}},
+        {"an empty text", find, {L"1", L""}, {L"1"}},
+        {"the unknown kind", find, {L"below", L"4", L""}, {L"below", L"0"}},
+        {"a negative kind", find, {L"-1", L""}, {L"0"}},
+        {"a hexadecimal kind", find, {L"0x3", L"opera"}, {L"1"}},
+        {"a kind that is no number", find, {L"abc", L"chrome"}, {L"1"}},
+        {"no kind", find, {L"chrome"}, {L"1"}},
+        {"no text", find, {}, {L"0"}},
+        {"the 255th unit counts", find, {L"2", longest.substr(1) + L"b"}, {L"0"}},
+        {"the 256th does not", find, {L"2", longest + L"b"}, {L"1"}},
+    };
+    for (const auto& row : rows) {
+        CAPTURE(row.what);
+        CHECK(call(row.function, row.before) == row.after);
+    }
+}
+
+TEST_CASE_FIXTURE(LoadedDll, "getDefaultBrowser names the browser in the web-link command") {
     const struct {
         std::string what;
         std::string data;
@@ -66,15 +82,15 @@ TEST_CASE_FIXTURE(Fixture, "getDefaultBrowser names the browser in the web-link 
     }
 }
 
-TEST_CASE_FIXTURE(Fixture, "getDefaultBrowser answers 4 without the key or its default value") {
+TEST_CASE_FIXTURE(LoadedDll, "getDefaultBrowser answers 4 without the key or its default value") {
     CHECK(call("getDefaultBrowser") == Stack{L"4"});
     setWebLinkCommand(utf16(L"chrome"), REG_SZ, L"Other");
     CHECK(call("getDefaultBrowser") == Stack{L"4"});
 }
 
-TEST_CASE_FIXTURE(Fixture, "a value that changes while it is read is taken whole or not at all") {
+TEST_CASE_FIXTURE(LoadedDll, "a value that changes while it is read is taken whole or not at all") {
     setWebLinkCommand(utf16(L"old old chrome"));
-    const ImportPatch patch(plugin().module(), "RegQueryValueExW", racedQuery);
+    const ImportPatch patch(module(), "RegQueryValueExW", racedQuery);
     racedRegistry = this;
 
     racingCommand = L"opera";
@@ -83,9 +99,13 @@ TEST_CASE_FIXTURE(Fixture, "a value that changes while it is read is taken whole
     CHECK(call("getDefaultBrowser") == Stack{L"4"});
 }
 
-TEST_CASE_FIXTURE(Fixture, "a call without a stack leaves the previous call's stack alone") {
-    example::Installer installer;
-    installer.call(plugin(), "getDefaultBrowser");
-    example::Installer::findExport(plugin(), "getDefaultBrowser")(nullptr, 1024, nullptr, nullptr);
-    CHECK(popAll(installer) == Stack{L"4"});
+TEST_CASE_FIXTURE(LoadedDll, "each call works with its own stack and string size") {
+    example::Installer first(2);
+    first.call(*this, "getDefaultBrowser");
+    CHECK(GlobalSize(*first.stackTop()) == 12);
+
+    for (const char* name : {"getDefaultBrowser", "findSubstringStartpage"}) {
+        example::Installer::findExport(*this, name)(nullptr, 1024, nullptr, nullptr);
+    }
+    CHECK(popAll(first) == Stack{L"4"});
 }
