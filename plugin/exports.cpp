@@ -70,8 +70,8 @@ extern "C" void __cdecl getDefaultBrowser(void*, int size, wchar_t* variables, S
     serve(size, variables, top, detectDefaultBrowser, BrowserKind::Unknown);
 }
 
-// Pops a text, then a BrowserKind. Pushes 1 if a start page of that browser contains the text, else
-// 0.
+// Pops a text, then a BrowserKind.
+// Pushes 1 if a start page of that browser contains the text, else 0.
 extern "C" void __cdecl findSubstringStartpage(void*, int size, wchar_t* variables,
                                                StackEntry** top) {
     serve(size, variables, top, searchStartPages, false);

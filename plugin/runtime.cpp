@@ -9,8 +9,8 @@
 // NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming): the run-time's names.
 
 // The record of exceptions in flight, as the Itanium C++ ABI lays it out. The run-time's own is
-// made per thread at the first throw: that aborts the process if memory has run out, and takes one
-// of the host's TLS slots for good. Calls never overlap, so one static record serves instead.
+// made per thread at the first throw: that takes the process down if memory has run out, and keeps
+// one of the host's TLS slots for good. Calls never overlap, so one static record serves instead.
 namespace __cxxabiv1 {
 
 struct __cxa_eh_globals {

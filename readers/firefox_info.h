@@ -12,7 +12,7 @@ public:
     StartPageList getStartPages() const override;
 };
 
-// Where the profile folders belong; empty if the roaming application-data folder is not known.
+// Where the profile folders belong; empty if the roaming folder is not known.
 std::wstring getFirefoxPreferencesFolder();
 
 }  // namespace surfolio

@@ -11,8 +11,7 @@
 namespace surfolio {
 namespace {
 
-// The document as far as it is sound: JsonCpp builds the tree in place and stops at the first
-// error.
+// The document as far as it is sound: JsonCpp builds the tree in place and stops at an error.
 Json::Value parseUpToError(const std::string& text) {
     Json::Value jsonValue;
     Json::Reader jsonParser;

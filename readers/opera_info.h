@@ -13,8 +13,7 @@ public:
     StartPageList getStartPages() const override;
 };
 
-// Where those two keep their preferences; empty if the roaming application-data folder is not
-// known.
+// Where those two keep their preferences; empty if the roaming folder is not known.
 std::vector<std::wstring> getOperaPreferencesFilePaths();
 
 }  // namespace surfolio

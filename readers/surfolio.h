@@ -8,8 +8,7 @@ namespace surfolio {
 // One browser's start pages in the order of its settings: plain bytes, of no assumed encoding.
 using StartPageList = std::vector<std::string>;
 
-// A reader of one browser's start pages. Readers hold no state, and throw only when memory runs
-// out.
+// A reader of one browser's start pages. It holds no state, and throws only for lack of memory.
 class Surfolio {
 public:
     virtual ~Surfolio() = default;
